@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything from a fresh Debian 12 machine and runs every test in one CTest run:
+# native unit tests, Win32 unit tests under Wine, whole-program scenarios, artifact checks.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/install-packages.sh"
+bash "$root/tools/build-deps.sh"
+bash "$root/tools/build.sh"
+# A fresh Wine prefix for every run.
+python3 "$root/tests/harness/session.py" down "$root/build/x86_64/wine" || true
+rm -rf "$root/build/x86_64/wine"
+cd "$root/build/native"
+ctest --output-on-failure --timeout 600 "$@"
