@@ -19,6 +19,10 @@ Window::~Window() {
 }
 
 void Window::DestroyWindow() {
+    if (previousProc) {
+        UnsubclassWindow();  // a subclassed control belongs to its parent
+        return;
+    }
     if (handle && ::IsWindow(handle)) ::DestroyWindow(handle);
     Detach();
 }

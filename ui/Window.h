@@ -15,6 +15,7 @@ public:
 
     HWND Handle() const { return handle; }
     bool IsWindow() const { return handle && ::IsWindow(handle); }
+    // Destroys a window this object made; a subclassed control is only given back.
     void DestroyWindow();
 
     // A window of a class registered with RegisterClass below.

@@ -8,6 +8,8 @@
 //   wintool send HWND MSG [WPARAM [LPARAM]]   SendMessageTimeout, prints the result
 //   wintool post HWND MSG [WPARAM [LPARAM]]
 //   wintool adapters           the hardware addresses GetAdaptersInfo lists
+//   wintool mutex NAME         whether a named mutex exists
+//   wintool setres EXE TYPE NAME FILE   replaces a resource (language 1033) of a program file
 #include <windows.h>
 #include <iphlpapi.h>
 
@@ -126,6 +128,31 @@ int Adapters() {
     return 0;
 }
 
+int MutexExists(const wchar_t* name) {
+    HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, name);
+    std::printf("{\"exists\": %s}\n", mutex ? "true" : "false");
+    if (mutex) ::CloseHandle(mutex);
+    return 0;
+}
+
+int SetResource(const wchar_t* exe, const wchar_t* type, const wchar_t* name, const wchar_t* file) {
+    HANDLE in = ::CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (in == INVALID_HANDLE_VALUE) return 1;
+    DWORD size = ::GetFileSize(in, nullptr), read = 0;
+    std::vector<char> data(size + 1);
+    BOOL ok = ::ReadFile(in, data.data(), size, &read, nullptr);
+    ::CloseHandle(in);
+    if (!ok || read != size) return 1;
+    HANDLE update = ::BeginUpdateResourceW(exe, FALSE);
+    if (!update) return 1;
+    if (!::UpdateResourceW(update, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), size ? data.data() : nullptr,
+                           size)) {
+        ::EndUpdateResourceW(update, TRUE);
+        return 1;
+    }
+    return ::EndUpdateResourceW(update, FALSE) ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -152,6 +179,10 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("{\"result\": %llu}\n", static_cast<unsigned long long>(result));
     } else if (command == L"adapters") {
         return Adapters();
+    } else if (command == L"mutex" && argc == 3) {
+        return MutexExists(argv[2]);
+    } else if (command == L"setres" && argc == 6) {
+        return SetResource(argv[2], argv[3], argv[4], argv[5]);
     } else {
         return 2;
     }

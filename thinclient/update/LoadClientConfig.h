@@ -1,0 +1,5 @@
+#pragma once
+#include "thinclient/update/ClientConfig.h"
+
+// Reads "wendlow.data" beside the program file into the record.
+bool LoadClientConfig(ClientConfig& config);
