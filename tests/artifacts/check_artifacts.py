@@ -7,6 +7,7 @@ the right machine, importing only Windows' own DLLs, carrying their manifest and
 import glob
 import os
 import re
+import struct
 import sys
 
 import pefile
@@ -22,7 +23,12 @@ SYSTEM_DLLS = {
 PROGRAMS = {
     "Wendlow": {"level": "asInvoker", "identity": "thin client application", "version": "2.0.0.0",
                 "exports_curl": True},
-    "Quillet": {"level": "requireAdministrator", "identity": None, "version": "2.0.0.0", "exports_curl": False},
+    "Quillet": {"level": "requireAdministrator", "identity": "Web player installer", "version": "2.0.0.0",
+                "exports_curl": False,
+                # (type, id, language) that must be there, and the dialog templates' style and size.
+                "resources": [(14, 101, 2052), (5, 102, 1033), (5, 103, 1033), (16, 1, 1033)],
+                "dialogs": {102: (0x80C808C8, 2, 212, 60), 103: (0x80C800C8, 4, 274, 169)},
+                "lan_text": True, "version_table": "080404b0"},
 }
 
 ARCH = {"i686": (0x14C, 0x10B, "X86"), "x86_64": (0x8664, 0x20B, "amd64")}
@@ -49,6 +55,21 @@ def resource(pe, type_id, name_id=None):
             if name_id is not None and name.id != name_id:
                 continue
             for lang in name.directory.entries:
+                data = lang.data.struct
+                return lang.id, pe.get_memory_mapped_image()[data.OffsetToData:data.OffsetToData + data.Size]
+    return None, None
+
+
+def lan_text(pe):
+    """Language and bytes of the LAN_TEXT/IDR_LAN_TEXT resource."""
+    if not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
+        return None, None
+    for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if str(entry.name) != "LAN_TEXT":
+            continue
+        for name in entry.directory.entries:
+            if str(name.name) == "IDR_LAN_TEXT":
+                lang = name.directory.entries[0]
                 data = lang.data.struct
                 return lang.id, pe.get_memory_mapped_image()[data.OffsetToData:data.OffsetToData + data.Size]
     return None, None
@@ -102,6 +123,25 @@ def check_program(root, arch, program):
                fixed.FileVersionLS & 0xFFFF) if fixed else None
     check(numbers is not None and ".".join(map(str, numbers)) == expect["version"],
           f"{arch}/{program}: file version {expect['version']} (got {numbers})")
+
+    for type_id, name_id, language in expect.get("resources", []):
+        check(resource(pe, type_id, name_id)[0] == language,
+              f"{arch}/{program}: resource {type_id}/{name_id} in language {language}")
+    for name_id, (style, items, width, height) in expect.get("dialogs", {}).items():
+        _, template = resource(pe, 5, name_id)
+        fields = struct.unpack_from("<HHIIIHhhhh", template) if template and len(template) >= 26 else None
+        check(fields is not None and fields[:2] == (1, 0xFFFF) and fields[4:6] == (style, items)
+              and fields[8:] == (width, height),
+              f"{arch}/{program}: dialog {name_id} is a DIALOGEX, style {style:#x}, {items} controls, {width} x {height}")
+    if expect.get("lan_text"):
+        lang, text = lan_text(pe)
+        check(lang == 1033 and text is not None and text[:2] == b"\xff\xfe" and len(text) % 2 == 0
+              and b"\r\x00\n\x00" in text and text[-2:] != b"\x00\x00",
+              f"{arch}/{program}: LAN_TEXT/IDR_LAN_TEXT in 1033, UTF-16LE with BOM and CR LF, no terminator")
+    if expect.get("version_table"):
+        check(expect["version_table"] in [t.LangID.decode() for info in getattr(pe, "FileInfo", []) for b in info
+                                          for t in getattr(b, "StringTable", [])],
+              f"{arch}/{program}: version strings in table {expect['version_table']}")
 
     if expect["exports_curl"]:
         exported = set()
