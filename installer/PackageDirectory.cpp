@@ -28,10 +28,17 @@ bool ReadDirectoryEntry(const std::wstring& part, std::wstring& name, uint32_t& 
     return true;
 }
 
+// By hand: the wide printf family would pull a formatter several times this program's own size.
 void AppendDirectoryEntry(std::wstring& text, const std::wstring& name, uint32_t size) {
+    wchar_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<wchar_t>(L'0' + size % 10);
+        size /= 10;
+    } while (size);
     text += name;
     text += L':';
-    text += std::to_wstring(size);
+    while (count) text += digits[--count];
     text += L'|';
 }
 

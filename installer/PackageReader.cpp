@@ -1,5 +1,8 @@
 #include "installer/PackageReader.h"
 
+#include <memory>
+#include <new>
+
 #include "installer/FileData.h"
 #include "installer/PackageDirectory.h"
 #include "installer/PayloadCodec.h"
@@ -34,7 +37,8 @@ bool ExtractPayloadFile(const std::wstring& directory, const std::wstring& name,
     DWORD length = 0;
     const uint8_t* resource = FindPayloadResource(module, name.c_str(), length);
     if (!resource) return false;
-    Bytes data;
-    if (!DecodePayload(name, resource, length, size, data)) return false;
-    return WriteWholeFile(directory + name, data.data(), data.size());
+    // Left uninitialised: the decoder fills every byte or fails.
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);
+    if (!data || !DecodePayload(name, resource, length, data.get(), size)) return false;
+    return WriteWholeFile(directory + name, data.get(), size);
 }

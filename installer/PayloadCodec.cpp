@@ -15,6 +15,24 @@ const uint32_t kFilteredDictionary = 1u << 23;
 const uint32_t kPlainDictionary = 1u << 24;
 const size_t kPropsSize = LZMA_PROPS_SIZE;
 
+// Written without the printf family, whose formatter would outweigh the rest of the program.
+void ReportEncoderError(SRes code) {
+    char text[40] = "\nEncoder error = ";
+    size_t length = std::strlen(text);
+    char digits[12];
+    int count = 0;
+    unsigned value = static_cast<unsigned>(code < 0 ? -code : code);
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (code < 0) text[length++] = '-';
+    while (count) text[length++] = digits[--count];
+    text[length++] = '\n';
+    text[length] = '\0';
+    std::fputs(text, stderr);
+}
+
 // Lets the encoder ask the stop check between its blocks.
 struct StopProgress {
     ICompressProgress vt;
@@ -53,7 +71,7 @@ bool EncodeFiltered(const uint8_t* data, size_t size, Bytes& encoded, const Stop
     SRes result = Encode(encoded.data() + LZMA86_HEADER_SIZE, &streamSize, filtered.data(), filtered.size(), props,
                          encoded.data() + 1, stop);
     if (result != SZ_OK) {
-        if (result != SZ_ERROR_PROGRESS) std::fprintf(stderr, "\nEncoder error = %d\n", result);
+        if (result != SZ_ERROR_PROGRESS) ReportEncoderError(result);
         return false;
     }
     encoded[0] = 1;
@@ -83,27 +101,27 @@ bool EncodePlain(const uint8_t* data, size_t size, Bytes& encoded, const StopChe
     return true;
 }
 
-bool DecodeFiltered(const uint8_t* resource, size_t length, Bytes& decoded) {
-    SizeT outSize = decoded.size();
+bool DecodeFiltered(const uint8_t* resource, size_t length, uint8_t* out, size_t size) {
+    SizeT outSize = size;
     SizeT inSize = length;
-    SRes result = Lzma86_Decode(decoded.data(), &outSize, resource, &inSize);
+    SRes result = Lzma86_Decode(out, &outSize, resource, &inSize);
     if (inSize != length) {
-        std::fprintf(stderr, "\nError: Lzma decoder error, output size error");
+        std::fputs("\nError: Lzma decoder error, output size error", stderr);
         return false;
     }
-    if (result != SZ_OK || outSize != decoded.size()) {
-        std::fprintf(stderr, "\nError: Lzma decoder error");
+    if (result != SZ_OK || outSize != size) {
+        std::fputs("\nError: Lzma decoder error", stderr);
         return false;
     }
     return true;
 }
 
-bool DecodePlain(const uint8_t* resource, size_t length, Bytes& decoded) {
+bool DecodePlain(const uint8_t* resource, size_t length, uint8_t* out, size_t size) {
     if (length < kPropsSize) return false;
-    size_t outSize = decoded.size();
+    size_t outSize = size;
     size_t inSize = length - kPropsSize;
-    int result = LzmaUncompress(decoded.data(), &outSize, resource + kPropsSize, &inSize, resource, kPropsSize);
-    return result == SZ_OK && outSize == decoded.size();
+    int result = LzmaUncompress(out, &outSize, resource + kPropsSize, &inSize, resource, kPropsSize);
+    return result == SZ_OK && outSize == size;
 }
 
 }  // namespace
@@ -124,7 +142,6 @@ bool EncodePayload(const std::wstring& name, const uint8_t* data, size_t size, B
     return IsFilteredKind(name) ? EncodeFiltered(data, size, encoded, stop) : EncodePlain(data, size, encoded, stop);
 }
 
-bool DecodePayload(const std::wstring& name, const uint8_t* resource, size_t length, size_t size, Bytes& decoded) {
-    decoded.assign(size, 0);
-    return IsFilteredKind(name) ? DecodeFiltered(resource, length, decoded) : DecodePlain(resource, length, decoded);
+bool DecodePayload(const std::wstring& name, const uint8_t* resource, size_t length, uint8_t* out, size_t size) {
+    return IsFilteredKind(name) ? DecodeFiltered(resource, length, out, size) : DecodePlain(resource, length, out, size);
 }

@@ -20,6 +20,6 @@ bool IsFilteredKind(const std::wstring& name);
 bool EncodePayload(const std::wstring& name, const uint8_t* data, size_t size, Bytes& encoded,
                    const StopCheck& stop = nullptr);
 
-// Exactly size bytes out, or false. The executable kind must consume the whole resource; the
-// other kind stops once size bytes are out.
-bool DecodePayload(const std::wstring& name, const uint8_t* resource, size_t length, size_t size, Bytes& decoded);
+// Exactly size bytes into out, or false. The executable kind must consume the whole resource;
+// the other kind stops once size bytes are out.
+bool DecodePayload(const std::wstring& name, const uint8_t* resource, size_t length, uint8_t* out, size_t size);

@@ -19,6 +19,11 @@ Bytes CodeLike(size_t size) {
     return data;
 }
 
+bool Decode(const wchar_t* name, const uint8_t* resource, size_t length, size_t size, Bytes& out) {
+    out.assign(size, 0);
+    return DecodePayload(name, resource, length, out.data(), size);
+}
+
 uint64_t LittleEndian(const Bytes& bytes, size_t offset, int count) {
     uint64_t value = 0;
     for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[offset + i];
@@ -80,7 +85,7 @@ TEST(PayloadCodec, RoundTripsBothKinds) {
         for (const wchar_t* name : {L"a.exe", L"a.bin"}) {
             Bytes encoded, decoded;
             ASSERT_TRUE(EncodePayload(name, input.data(), input.size(), encoded));
-            ASSERT_TRUE(DecodePayload(name, encoded.data(), encoded.size(), size, decoded));
+            ASSERT_TRUE(Decode(name, encoded.data(), encoded.size(), size, decoded));
             EXPECT_EQ(decoded, input) << testing::PrintToString(std::wstring(name)) << " " << size;
         }
     }
@@ -94,21 +99,21 @@ TEST(PayloadCodec, DecodingRefusesWhatDoesNotFit) {
 
     Bytes badFlag = filtered;
     badFlag[0] = 2;
-    EXPECT_FALSE(DecodePayload(L"a.dll", badFlag.data(), badFlag.size(), input.size(), out));
+    EXPECT_FALSE(Decode(L"a.dll", badFlag.data(), badFlag.size(), input.size(), out));
 
     // Too small a size leaves the Lzma86 stream unread; the plain kind has no way to tell.
     // (Off by a byte or two the range decoder may have read its last input already.)
     size_t half = input.size() / 2;
-    EXPECT_FALSE(DecodePayload(L"a.dll", filtered.data(), filtered.size(), half, out));
-    ASSERT_TRUE(DecodePayload(L"a.txt", plain.data(), plain.size(), half, out));
+    EXPECT_FALSE(Decode(L"a.dll", filtered.data(), filtered.size(), half, out));
+    ASSERT_TRUE(Decode(L"a.txt", plain.data(), plain.size(), half, out));
     EXPECT_EQ(out, Bytes(input.begin(), input.begin() + half));
 
     // Too large a size runs past the end of either stream.
-    EXPECT_FALSE(DecodePayload(L"a.dll", filtered.data(), filtered.size(), input.size() * 2, out));
-    EXPECT_FALSE(DecodePayload(L"a.txt", plain.data(), plain.size(), input.size() * 2, out));
+    EXPECT_FALSE(Decode(L"a.dll", filtered.data(), filtered.size(), input.size() * 2, out));
+    EXPECT_FALSE(Decode(L"a.txt", plain.data(), plain.size(), input.size() * 2, out));
 
-    EXPECT_FALSE(DecodePayload(L"a.txt", plain.data(), 4, input.size(), out));
-    EXPECT_FALSE(DecodePayload(L"a.dll", filtered.data(), 10, input.size(), out));
+    EXPECT_FALSE(Decode(L"a.txt", plain.data(), 4, input.size(), out));
+    EXPECT_FALSE(Decode(L"a.dll", filtered.data(), 10, input.size(), out));
 }
 
 TEST(PayloadCodec, StopCheckBreaksOffEncoding) {
