@@ -104,15 +104,18 @@ atexit.register(_stop_all)
 
 def wintool(*args, timeout=20):
     """Runs the suite's helper in the prefix; returns the JSON objects it prints, or None on failure."""
-    try:
-        r = subprocess.run([_session.WINE, WINTOOL, *[str(a) for a in args]], env=env(), stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
+    # Output through a file: Wine processes it may start outlive it and would hold a pipe open.
+    with tempfile.TemporaryFile() as out:
+        try:
+            r = subprocess.run([_session.WINE, WINTOOL, *[str(a) for a in args]], env=env(),
+                               stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+        out.seek(0)
+        text = out.read().decode("utf-8", "replace")
     if r.returncode != 0:
         return None
-    out = r.stdout.decode("utf-8", "replace")
-    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    return [json.loads(line) for line in text.splitlines() if line.startswith("{")]
 
 
 def windows(title=None, pid=None, visible=None, cls=None):
