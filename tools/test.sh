@@ -3,11 +3,12 @@
 # native unit tests, Win32 unit tests under Wine, whole-program scenarios, artifact checks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+out=${BUILD_DIR:-$root/build}
 bash "$root/tools/install-packages.sh"
 bash "$root/tools/build-deps.sh"
 bash "$root/tools/build.sh"
 # A fresh Wine prefix for every run.
-python3 "$root/tests/harness/session.py" down "$root/build/x86_64/wine" || true
-rm -rf "$root/build/x86_64/wine"
-cd "$root/build/native"
+python3 "$root/tests/harness/session.py" down "$out/x86_64/wine" || true
+rm -rf "$out/x86_64/wine"
+cd "$out/native"
 ctest --output-on-failure --timeout 600 "$@"

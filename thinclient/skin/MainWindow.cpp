@@ -75,3 +75,6 @@ void MainWindow::ConfirmQuit(HWND owner) {
     }
     confirmOpen = false;
 }
+
+HWND MainWindow::GameWindowHandle() const { return nullptr; }
+HWND MainWindow::PlatformWindowHandle() const { return nullptr; }

@@ -10,6 +10,10 @@ public:
     // The quit question; owner is the window that owns the box (nullptr: the main window).
     void ConfirmQuit(HWND owner);
 
+    // The game window and the platform window over the launcher's opening (nullptr until they exist).
+    HWND GameWindowHandle() const;
+    HWND PlatformWindowHandle() const;
+
 protected:
     bool ProcessWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnIdle(int) override { return false; }
