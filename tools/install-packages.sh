@@ -23,9 +23,20 @@ if [ -f "$src" ] && [ ! -f "$srcCopy" ]; then
   rm -f /var/lib/apt/project-apt-updated
 fi
 
+# The toolchains are several packages each; a file lost from any of them is put back too.
+verified=("${packages[@]}" binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 gcc-mingw-w64-i686-posix
+  gcc-mingw-w64-x86-64-posix mingw-w64-i686-dev mingw-w64-x86-64-dev)
+
 missing=()
+damaged=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+for p in "${verified[@]}"; do
+  if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' &&
+     dpkg --verify "$p" 2>/dev/null | grep -q '^missing'; then
+    damaged+=("$p")
+  fi
 done
 
 # wine32 breaks /usr/bin/wine here (the kernel cannot run 32-bit code).
@@ -36,4 +47,9 @@ if [ ${#missing[@]} -gt 0 ] || [ ! -f /var/lib/apt/project-apt-updated ]; then
   if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
+fi
+if [ ${#damaged[@]} -gt 0 ]; then
+  echo "install-packages: reinstalling ${damaged[*]} (files missing)"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall --no-install-recommends "${damaged[@]}" ||
+    { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall --no-install-recommends "${damaged[@]}"; }
 fi
