@@ -12,7 +12,7 @@ mkdir -p "$cache/src"
 log() { echo "build-deps: $*"; }
 
 fetchSources() {
-  [ -f "$cache/src/.fetched" ] && return 0
+  [ -f "$cache/src/.fetched" ] && [ -n "$(srcDir curl)" ] && [ -n "$(srcDir libwebp)" ] && [ -n "$(srcDir 7zip)" ] && return 0
   log "fetching source packages"
   ( cd "$cache/src" && rm -rf ./* && apt-get source -q curl libwebp 7zip >/dev/null 2>&1 ) \
     || { echo "build-deps: apt-get source failed (are deb-src entries enabled? run tools/install-packages.sh)" >&2; exit 1; }
@@ -25,7 +25,7 @@ sectionFlags="-ffunction-sections -fdata-sections"
 
 buildCurl() {
   local arch=$1 prefix=$2 tc=$3
-  [ -f "$prefix/.curl" ] && return 0
+  [ -f "$prefix/.curl" ] && [ -f "$prefix/lib/libcurl.a" ] && [ -f "$prefix/lib/cmake/CURL/CURLConfig.cmake" ] && return 0
   log "curl for $arch"
   local b="$cache/build/curl-$arch"
   rm -rf "$b"
@@ -46,7 +46,7 @@ buildCurl() {
 
 buildWebp() {
   local arch=$1 prefix=$2 tc=$3
-  [ -f "$prefix/.webp" ] && return 0
+  [ -f "$prefix/.webp" ] && [ -f "$prefix/lib/libwebpdecoder.a" ] && [ -f "$prefix/include/webp/decode.h" ] && return 0
   log "libwebp decoder for $arch"
   local b="$cache/build/webp-$arch"
   rm -rf "$b"
@@ -69,7 +69,7 @@ lzmaHeaders="Lzma86.h LzmaLib.h LzmaEnc.h LzmaDec.h Bra.h 7zTypes.h 7zWindows.h 
 # cc: the C compiler; prefix: where lib/liblzmasdk.a and include/lzma go.
 buildLzma() {
   local arch=$1 prefix=$2 cc=$3 ar=$4
-  [ -f "$prefix/.lzma" ] && return 0
+  [ -f "$prefix/.lzma" ] && [ -f "$prefix/lib/liblzmasdk.a" ] && [ -f "$prefix/include/lzma/Lzma86.h" ] && return 0
   log "LZMA SDK for $arch"
   local s b
   s="$(srcDir 7zip)/C"
@@ -86,7 +86,7 @@ buildLzma() {
 
 buildGtest() {
   local arch=$1 prefix=$2 tc=$3
-  [ -f "$prefix/.gtest" ] && return 0
+  [ -f "$prefix/.gtest" ] && [ -f "$prefix/lib/libgtest.a" ] && [ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
   log "GoogleTest for $arch"
   local b="$cache/build/gtest-$arch"
   rm -rf "$b"
