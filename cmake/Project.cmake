@@ -29,3 +29,19 @@ function(project_scenario name script)
   set_tests_properties(scenario.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
     ENVIRONMENT "WQ_BUILD=${CMAKE_BINARY_DIR};WQ_SOURCE=${CMAKE_SOURCE_DIR};WQ_WINE_STATE=${WINE_STATE_DIR};PYTHONDONTWRITEBYTECODE=1")
 endfunction()
+
+# The manifest's processor architecture for this Windows build.
+function(project_manifest_arch var)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(${var} amd64 PARENT_SCOPE)
+  else()
+    set(${var} X86 PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A LAN_TEXT resource file (UTF-16LE, BOM, CR LF) made at build time from a UTF-8 table.
+function(project_lan_text source output)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/lantext.py" "${source}" "${output}"
+    DEPENDS "${source}" "${CMAKE_SOURCE_DIR}/tools/lantext.py")
+endfunction()
