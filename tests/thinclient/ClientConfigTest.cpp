@@ -56,5 +56,5 @@ TEST(ClientConfig, StopsAtTheFirstMissingKeyAndCutsLongValues) {
     longValue.values = {{u"version", std::u16string(1500, u'v')}, {u"entry", u"e"}, {u"pm", u"p"}};
     ASSERT_TRUE(FillClientConfig(config, longValue.Reader()));
     EXPECT_EQ(config.version.size(), 1023u);
-    EXPECT_EQ(longValue.asked, (std::vector<std::u16string>{u"version", u"entry", u"pm"}));
+    EXPECT_EQ(longValue.asked, (std::vector<std::u16string>{u"version", u"entry", u"pm", u"publisher"}));
 }

@@ -25,12 +25,16 @@ bool FillClientConfig(ClientConfig& config, const ProfileReader& read) {
     std::u16string pm = ReadValue(read, u"pm");
     if (pm.empty()) return false;
 
+    std::u16string publisher = ReadValue(read, u"publisher");
+
     config.version = std::move(version);
     config.entry = std::move(entry);
     config.pm = std::move(pm);
+    config.publisher = std::move(publisher);
     NullIsEmpty(config.version);
     NullIsEmpty(config.pm);
     NullIsEmpty(config.entry);
+    NullIsEmpty(config.publisher);
     config.loaded = true;
     return true;
 }
