@@ -3,6 +3,7 @@
 // per line so the scenario scripts can read it.
 //
 //   wintool windows            every top-level window
+//   wintool children HWND      the child windows of a window, with their control ids
 //   wintool boxes              visible dialog-class windows with their static texts and buttons
 //   wintool press HWND ID      clicks the control ID of the dialog HWND (posted, never blocks)
 //   wintool send HWND MSG [WPARAM [LPARAM]]   SendMessageTimeout, prints the result
@@ -75,6 +76,15 @@ void PrintWindow(HWND hwnd) {
 
 BOOL CALLBACK ListWindow(HWND hwnd, LPARAM) {
     PrintWindow(hwnd);
+    return TRUE;
+}
+
+BOOL CALLBACK ListChildWindow(HWND hwnd, LPARAM) {
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    std::printf("{\"hwnd\": %llu, \"id\": %d, \"class\": %s, \"visible\": %s, \"rect\": [%ld, %ld, %ld, %ld]}\n",
+                Id(hwnd), ::GetDlgCtrlID(hwnd), Json(ClassName(hwnd)).c_str(),
+                ::IsWindowVisible(hwnd) ? "true" : "false", r.left, r.top, r.right, r.bottom);
     return TRUE;
 }
 
@@ -160,6 +170,8 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring command = argv[1];
     if (command == L"windows") {
         ::EnumWindows(ListWindow, 0);
+    } else if (command == L"children" && argc == 3) {
+        ::EnumChildWindows(ParseHwnd(argv[2]), ListChildWindow, 0);
     } else if (command == L"boxes") {
         ::EnumWindows(ListBox, 0);
     } else if (command == L"press" && argc == 4) {

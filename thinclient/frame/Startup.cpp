@@ -51,7 +51,7 @@ int Run() {
     auto updateDlg = std::make_unique<UpdateDlg>();
     int result = 1;
     if (!mainWindow->Create(::GetModuleHandleW(nullptr), IDD_MAIN, nullptr)) {
-        StartupError(L"Main dialog creation failed!\n");
+        if (!mainWindow->InitFailureShown()) StartupError(L"Main dialog creation failed!\n");
     } else {
         updateDlg->SetOwner(mainWindow.get());
         if (!updateDlg->Create(::GetModuleHandleW(nullptr), IDD_UPDATE, mainWindow->Handle())) {
