@@ -8,6 +8,9 @@ import http.server
 import sys
 
 PORT = int(sys.argv[1]) if len(sys.argv) > 1 else 8731
+# The plug-in version the document names: the client is current only when the installed control
+# (in the demo, the test suite's stand-in, which answers WENDLOW_TEST_PLUGIN_VERSION) says the same.
+PLUGIN_VERSION = "3.1.0.7"
 
 PAGES = {
     "/vra/thin_entry.html": ("text/html; charset=utf-8",
@@ -17,8 +20,10 @@ PAGES = {
     "/vra/game.html": ("text/html; charset=utf-8", "<html><body><h1>Veyra</h1><p>In game.</p></body></html>"),
     "/vra/wendlow_version.xml": ("text/xml",
                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                 "<Version><ThinClient version=\"2.0.0.0\" "
-                                 "download_url=\"http://127.0.0.1:%d/vra/update.exe\"/></Version>\n" % PORT),
+                                 "<version>\n  <plugin version=\"%s\"/>\n"
+                                 "  <thin_client version=\"2.0.0.0\" "
+                                 "download_url=\"http://127.0.0.1:%d/vra/update.exe\"/>\n</version>\n"
+                                 % (PLUGIN_VERSION, PORT)),
 }
 
 
