@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr long kReceiveBlock = 512 * 1024;
+
 struct EasyCleanup {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
@@ -55,6 +57,8 @@ bool DownloadToFile(const std::string& path, const std::string& url, ProgressSca
     if (curl_easy_setopt(h, CURLOPT_PROGRESSDATA, &target) != CURLE_OK) return false;
     if (curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) != CURLE_OK) return false;
     if (curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) != CURLE_OK) return false;
+    // The default 16 KB blocks cost a socket call each; an installer comes in far fewer.
+    if (curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kReceiveBlock) != CURLE_OK) return false;
     bool ok = curl_easy_perform(h) == CURLE_OK;
     // A body that could not be flushed to the disk was not written.
     FILE* written = file.release();
