@@ -2,7 +2,7 @@
 dialog over the launcher, downloads the signed installer into a fresh folder, runs it with
 "/S" and waits for it; the plug-in control answering another version, or missing, updates too;
 an unsigned, tampered or wrongly signed installer is refused; Escape during a slow download
-ends the client at once."""
+ends the client at once, and so does Escape while the installer runs."""
 import os
 import re
 import sys
@@ -88,6 +88,21 @@ for name in ("unsigned.exe", "tampered.exe", "other-signer.exe"):
         wq.press(box, wq.IDOK)
     wq.check(client.program.wait(20) == 0, f"{name}: the client ends with 0")
     wq.check(client.installer_runs() == [], f"{name}: the installer never ran")
+
+# Escape while the installer runs: the client stops waiting for it and ends at once.
+serve(client="2.0.0.1")
+client = update.Client("escape-installing", update.config(server, pin=pin), installer_ms=8000)
+dialog = client.wait_update_dialog()
+started = wq.poll(lambda: client.installer_runs(), 20)
+wq.check(dialog is not None and started, "escape while installing: the installer runs under the shown dialog")
+if dialog and started:
+    wq.post(dialog["hwnd"], update.WM_KEYDOWN, update.VK_ESCAPE)
+    pressed = time.time()
+    code = client.program.wait(10)
+    took = time.time() - pressed
+    wq.check(code == 0 and took < 2.0, f"escape while installing: the client ends with 0 within 2 seconds ({took:.2f} s)")
+# The installer, left running, still holds its folder.
+before = update.temp_folders()
 
 # Escape while the installer trickles in: the client ends within 2 seconds.
 server.serve("/vra/wendlow_version.xml", body=update.document(client="2.0.0.1", url=server.url("/vra/slow.exe")))
