@@ -1,5 +1,3 @@
-#include <curl/curl.h>
-
 #include "thinclient/update/PlatformNotification.h"
 
 #include "thinclient/update/AddressFill.h"

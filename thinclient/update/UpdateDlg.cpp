@@ -1,5 +1,3 @@
-#include <curl/curl.h>
-
 #include "thinclient/update/UpdateDlg.h"
 
 #include <commctrl.h>
