@@ -32,6 +32,10 @@ userDisplay=${DISPLAY:-}
 python3 "$root/tests/harness/session.py" up "$demo/wine" >/dev/null
 # shellcheck disable=SC1091
 source "$demo/wine/env.sh"
+# The browser plug-in is built elsewhere: the demo registers the test suite's stand-in control,
+# which reports the version the demo portal names, so the client finds itself current.
+/usr/lib/wine/wine64 regsvr32 /s "$root/build/x86_64/tests/fixtures/thinclient/zorOCX.ocx" >/dev/null 2>&1 || true
+export WENDLOW_TEST_PLUGIN_VERSION=3.1.0.7
 if [ -n "$userDisplay" ]; then
   export DISPLAY="$userDisplay"
   echo "demo: Wendlow on display $DISPLAY; close it to end the demo"
