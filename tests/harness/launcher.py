@@ -24,6 +24,13 @@ class Picture:
         self.data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True, capture_output=True,
                                    timeout=30).stdout
 
+    def left_part(self, width):
+        """The picture's left columns only."""
+        part = Picture.__new__(Picture)
+        part.width, part.height = width, self.height
+        part.data = b"".join(self.data[y * self.width * 4:(y * self.width + width) * 4] for y in range(self.height))
+        return part
+
     def rgba(self, x, y):
         i = (y * self.width + x) * 4
         return tuple(self.data[i:i + 4])

@@ -87,13 +87,9 @@ print(f"note: buttons at {[(b['rect'][0] - left, b['rect'][1] - top) for i, b in
 
 def button_point(button):
     """A point of the button inside the picture where its three looks differ most."""
-    bl, bt, br, bb = button["rect"]
+    bl, bt, br, _ = button["rect"]
     visible = min(br, left + width) - bl
-    crop = [launcher.Picture.__new__(launcher.Picture) for _ in close_looks]
-    for c, p in zip(crop, close_looks):
-        c.width, c.height = visible, p.height
-        c.data = b"".join(p.data[(y * p.width) * 4:(y * p.width + visible) * 4] for y in range(p.height))
-    x, y = launcher.distinct_point(crop)
+    x, y = launcher.distinct_point([look.left_part(visible) for look in close_looks])
     return bl + x, bt + y, (x, y)
 
 

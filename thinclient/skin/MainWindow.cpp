@@ -162,6 +162,10 @@ void MainWindow::LayoutChildren() {
 // over them when it is shown, activated or dragged (Wine's X11 driver stacks it so): once the
 // launcher has moved in the order, state the children's place again so the screen follows.
 void MainWindow::RaiseChildren() {
+    // Only while the launcher or one of its windows is active is the launcher at the top,
+    // where its children belong right above it.
+    HWND active = ::GetActiveWindow();
+    if (!active || (active != handle && ::GetWindow(active, GW_OWNER) != handle)) return;
     for (HWND child : {gameWindow.Handle(), platformWindow.Handle()}) {
         if (child) ::SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
