@@ -129,12 +129,19 @@ xid = next((i for i in wq.xdotool("search", "--name", "^Thin Client$").split()
             if "1168x602" in wq.xdotool("getwindowgeometry", i)), None)
 if xid:
     wq.xdotool("windowfocus", "--sync", xid)
-for key in ("Escape", "alt+F4"):
-    wq.xdotool("key", key)
+wq.check(xid is not None and wq.xdotool("getwindowfocus").strip() == xid, "the launcher has the keyboard focus")
+dummy = launcher.buttons(main).get(1012)
+WM_KEYDOWN, WM_SYSCOMMAND, VK_ESCAPE, SC_CLOSE = 0x0100, 0x0112, 0x1B, 0xF060
+# Typed keys, and the same requests as messages through the client's own message loop.
+for what, act in (("Escape", lambda: wq.xdotool("key", "Escape")),
+                  ("Alt+F4", lambda: wq.xdotool("key", "alt+F4")),
+                  ("Escape in the queue", lambda: wq.post(dummy["hwnd"] if dummy else main["hwnd"], WM_KEYDOWN, VK_ESCAPE)),
+                  ("the system menu's Close", lambda: wq.post(main["hwnd"], WM_SYSCOMMAND, SC_CLOSE))):
+    act()
     time.sleep(0.5)
     still = launcher.main_window(main)
     wq.check(program.running() and still is not None and still["visible"] and not launcher.questions(),
-             f"{key} leaves the launcher open and asks nothing")
+             f"{what} leaves the launcher open and asks nothing")
 
 # Dragging by an opaque point moves the window; game and platform windows follow.
 wq.xdotool("mousemove", left + 700, top + 560)
