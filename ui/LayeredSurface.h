@@ -1,39 +1,39 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/Gdi.h"
 #include "ui/Handles.h"
 
 namespace ui {
 
-// A fully transparent 32-bit canvas of a layered window's size. Drawing goes into Dc();
-// Present hands the picture to the window with per-pixel alpha at the window's current
-// screen position. Everything it acquires is released when it goes.
+// The 32-bit canvas of a layered window. Kept from one picture to the next, so that showing a
+// change costs the drawing and not a new canvas of several megabytes every time.
 class LayeredSurface {
 public:
-    LayeredSurface(HWND window, int width, int height);
+    LayeredSurface() = default;
     LayeredSurface(const LayeredSurface&) = delete;
     LayeredSurface& operator=(const LayeredSurface&) = delete;
-    ~LayeredSurface();
+    ~LayeredSurface() { Reset(); }
 
-    // False when the canvas could not be made; nothing can be drawn or shown then.
-    bool Valid() const { return bitmap.Valid(); }
+    // A fully transparent canvas of this size (made anew only when the size changes); false
+    // when it cannot be made.
+    bool Prepare(int width, int height);
     HDC Dc() const { return memoryDc.Get(); }
-    // The canvas' pixels, premultiplied BGRA, bottom row first.
+    // The canvas' pixels: premultiplied BGRA, bottom row first.
     const void* Bits() const { return bits; }
 
-    // False when the system lacks layered windows or refuses the picture.
-    bool Present();
+    // Hands the canvas to the window with per-pixel alpha at the window's current screen
+    // position, making the window layered first. False when the system lacks layered windows
+    // or refuses the picture.
+    bool Present(HWND window);
+    void Reset();
 
 private:
-    HWND window;
-    int width;
-    int height;
-    WindowDc windowDc;
     MemoryDc memoryDc;
     GdiObject bitmap;
     HGDIOBJ previous = nullptr;
     void* bits = nullptr;
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace ui

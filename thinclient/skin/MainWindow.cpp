@@ -124,6 +124,7 @@ bool MainWindow::FailInit(const wchar_t* text, UINT icon) {
 void MainWindow::OnDestroy() {
     DetachFromMessageLoop();
     background.reset();
+    canvas.Reset();
 }
 
 void MainWindow::Quit(int code) {
@@ -133,13 +134,13 @@ void MainWindow::Quit(int code) {
 
 void MainWindow::Compose() {
     if (!handle || !background) return;
-    SkinSurface surface(handle, *background);
+    SkinSurface surface(canvas, *background);
     if (Gdiplus::Graphics* graphics = surface.Graphics()) {
         closeButton.DrawInto(*graphics);
         minimizeButton.DrawInto(*graphics);
     }
     platformWindow.Compose();
-    surface.Present();
+    surface.Present(handle);
 }
 
 void MainWindow::LayoutChildren() {

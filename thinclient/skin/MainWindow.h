@@ -8,6 +8,7 @@
 #include "thinclient/skin/SkinImage.h"
 #include "ui/Dialog.h"
 #include "ui/Handles.h"
+#include "ui/LayeredSurface.h"
 
 // The launcher window: a borderless dialog of the GUID class made from template 129, whose
 // whole look is its picture with the close and minimise buttons on it. It owns the game
@@ -46,6 +47,7 @@ private:
     void Quit(int code);
 
     std::unique_ptr<SkinImage> background;
+    ui::LayeredSurface canvas;
     ImageButton closeButton;
     ImageButton minimizeButton;
     GameWindow gameWindow;

@@ -14,6 +14,7 @@ bool PlatformWindow::ProcessWindowMessage(HWND, UINT msg, WPARAM wParam, LPARAM,
         return true;
     case WM_DESTROY:
         DetachFromMessageLoop();
+        canvas.Reset();
         result = 0;
         return true;
     case WM_SHOWWINDOW:
@@ -43,6 +44,6 @@ bool PlatformWindow::OnInitDialog() {
 
 void PlatformWindow::Compose() {
     if (!handle || !background || background->Width() == 0) return;
-    SkinSurface surface(handle, *background);
-    surface.Present();
+    SkinSurface surface(canvas, *background);
+    surface.Present(handle);
 }

@@ -5,6 +5,7 @@
 #include "thinclient/skin/SkinImage.h"
 #include "ui/Dialog.h"
 #include "ui/Handles.h"
+#include "ui/LayeredSurface.h"
 
 // The picture that lies over the game window's opening while the update check runs:
 // a layered dialog of template 157 owned by the main window.
@@ -24,6 +25,7 @@ private:
     bool OnInitDialog();
 
     std::unique_ptr<SkinImage> background;
+    ui::LayeredSurface canvas;
     ui::IconHandle bigIcon;
     ui::IconHandle smallIcon;
 };

@@ -1,9 +1,8 @@
 #include "thinclient/skin/SkinSurface.h"
 
-SkinSurface::SkinSurface(HWND window, const SkinImage& background)
-    : surface(window, static_cast<int>(background.Width()), static_cast<int>(background.Height())) {
-    if (!surface.Valid()) return;
-    graphics = std::make_unique<Gdiplus::Graphics>(surface.Dc());
+SkinSurface::SkinSurface(ui::LayeredSurface& canvas, const SkinImage& background) : canvas(canvas) {
+    if (!canvas.Prepare(static_cast<int>(background.Width()), static_cast<int>(background.Height()))) return;
+    graphics = std::make_unique<Gdiplus::Graphics>(canvas.Dc());
     // Pictures are drawn at their own size: nothing to smooth.
     graphics->SetSmoothingMode(Gdiplus::SmoothingModeNone);
     background.DrawInto(*graphics, Gdiplus::RectF(0, 0, static_cast<float>(background.Width()),
@@ -12,8 +11,8 @@ SkinSurface::SkinSurface(HWND window, const SkinImage& background)
 
 SkinSurface::~SkinSurface() = default;
 
-bool SkinSurface::Present() {
+bool SkinSurface::Present(HWND window) {
     if (!graphics) return false;
     graphics->Flush(Gdiplus::FlushIntentionSync);
-    return surface.Present();
+    return canvas.Present(window);
 }

@@ -7,20 +7,20 @@
 #include "thinclient/skin/SkinImage.h"
 #include "ui/LayeredSurface.h"
 
-// A layered window's surface with its skin picture drawn at full size; more can be drawn
-// over it through Graphics() before Present shows the result.
+// One composition of a layered window: its canvas cleared and the skin picture drawn at full
+// size; more can be drawn over it through Graphics() before Present shows the result.
 class SkinSurface {
 public:
-    SkinSurface(HWND window, const SkinImage& background);
+    SkinSurface(ui::LayeredSurface& canvas, const SkinImage& background);
     SkinSurface(const SkinSurface&) = delete;
     SkinSurface& operator=(const SkinSurface&) = delete;
     ~SkinSurface();
 
-    // nullptr when the surface could not be made.
+    // nullptr when the canvas could not be made.
     Gdiplus::Graphics* Graphics() const { return graphics.get(); }
-    bool Present();
+    bool Present(HWND window);
 
 private:
-    ui::LayeredSurface surface;
+    ui::LayeredSurface& canvas;
     std::unique_ptr<Gdiplus::Graphics> graphics;
 };

@@ -79,13 +79,14 @@ int wmain(int argc, wchar_t** argv) {
             int w = static_cast<int>(picture->Width()), h = static_cast<int>(picture->Height());
             double baseline = 0;
             {
-                ui::LayeredSurface surface(bare, w, h);
+                ui::LayeredSurface surface;
+                surface.Prepare(w, h);
                 Gdiplus::Graphics graphics(surface.Dc());
                 graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
                 baseline = Measure(rounds, [&](int) {
                     picture->DrawInto(graphics, Gdiplus::RectF(0, 0, static_cast<float>(w), static_cast<float>(h)));
                     graphics.Flush(Gdiplus::FlushIntentionSync);
-                    surface.Present();
+                    surface.Present(bare);
                 });
             }
             ::DestroyWindow(bare);
