@@ -18,8 +18,6 @@ public:
     // when it cannot be made.
     bool Prepare(int width, int height);
     HDC Dc() const { return memoryDc.Get(); }
-    // The canvas' pixels: premultiplied BGRA, bottom row first.
-    const void* Bits() const { return bits; }
 
     // Hands the canvas to the window with per-pixel alpha at the window's current screen
     // position, making the window layered first. False when the system lacks layered windows
