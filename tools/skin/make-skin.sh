@@ -94,6 +94,10 @@ makeLauncher() {
     -strokewidth 1.6 -draw "roundrectangle $((PX1 + 16)),$((PY1 + 16)) $((PX2 - 16)),$((PY2 - 16)) $((PR - 14)),$((PR - 14))"
   gold "$T/l_trim_m.miff" "$T/l_trim.miff" 1.4
 
+  # Plate for the minimise and close buttons (28 x 26 each, side by side from (969, 89)):
+  # it sits on the top right corner of the bezel, drawn further down.
+  BPX1=961; BPY1=83; BPX2=1032; BPY2=120
+
   # Bezel around the opening, with gold corner brackets and crests.
   BX1=$((OX - 20)); BY1=$((OY - 20)); BX2=$((OX2 + 20)); BY2=$((OY2 + 20)); BM=$(((BX1 + BX2) / 2))
   canvas "$T/l_bez_m.miff" -fill white -draw "roundrectangle $BX1,$BY1 $BX2,$BY2 12,12"
@@ -101,7 +105,12 @@ makeLauncher() {
   for c in "$BX1 $BY1 1 1" "$BX2 $BY1 -1 1" "$BX1 $BY2 1 -1" "$BX2 $BY2 -1 -1"; do
     read -r x y sx sy <<<"$c"
     x=$((x - 5 * sx)); y=$((y - 5 * sy))
-    brk+="$(lines $x,$((y + 46 * sy)) $x,$y $((x + 46 * sx)),$y) "
+    if [ "$sx,$sy" = "-1,1" ]; then
+      # Under the button plate only the upright arm remains, hanging from the plate.
+      brk+="$(lines $x,$((y + 46 * sy)) $x,$((BPY2 + 2))) "
+    else
+      brk+="$(lines $x,$((y + 46 * sy)) $x,$y $((x + 46 * sx)),$y) "
+    fi
   done
   canvas "$T/l_bez_line_m.miff" -fill none -stroke white -strokewidth 2.5 \
     -draw "roundrectangle $BX1,$BY1 $BX2,$BY2 12,12" \
@@ -198,7 +207,6 @@ makeLauncher() {
   gem $CXR $MY 19 '#f3d8ff' '#3a0a6a' '#9a4cff' l_gem2
 
   # Recessed plate for the minimise and close buttons at the top right.
-  BPX1=1050; BPY1=56; BPX2=1126; BPY2=94
   canvas "$T/l_plate_m.miff" -fill white -draw "roundrectangle $BPX1,$BPY1 $BPX2,$BPY2 8,8"
   canvas "$T/l_plate_line_m.miff" -fill none -stroke white -strokewidth 2.2 \
     -draw "roundrectangle $((BPX1 - 2)),$((BPY1 - 2)) $((BPX2 + 2)),$((BPY2 + 2)) 9,9"
