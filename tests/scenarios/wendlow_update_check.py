@@ -37,7 +37,8 @@ def current_run(name, version_path, pm="/pm/notify?mac=%s&x=%%41"):
     wq.check(client.update_dialog() is None, f"{name}: the run ends and the update dialog is gone")
     wq.check(not seen_visible, f"{name}: the update dialog was never shown")
     wq.check(client.released(), f"{name}: the game window is released, the platform window hidden")
-    wq.check(client.program.running(), f"{name}: the client goes on")
+    if not wq.check(client.program.running(), f"{name}: the client goes on"):
+        print(f"  exit code {client.program.wait(1)}; output:\n{client.program.output()[-3000:]}")
     wq.check(not client.installer_runs(), f"{name}: no installer ran")
     requests = server.requested("/pm")[start:]
     wq.check(client.quit() == 0, f"{name}: quits with 0")
