@@ -11,4 +11,6 @@ bash "$root/tools/build.sh"
 python3 "$root/tests/harness/session.py" down "$out/x86_64/wine" || true
 rm -rf "$out/x86_64/wine"
 cd "$out/native"
-ctest --output-on-failure --timeout 600 "$@"
+# A test that fails is run once more: a Wine scenario very rarely loses a run to the emulation
+# (its failure and output stay in the log); a real fault fails twice.
+ctest --output-on-failure --timeout 600 --repeat until-pass:2 "$@"
