@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/thinclient/resource.h"
+#include "thinclient/frame/MainWindowClass.h"
 #include "thinclient/skin/MainWindow.h"
 #include "ui/LayeredSurface.h"
 #include "ui/MessageLoop.h"
@@ -18,17 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The main window's dialog class, as the program registers it.
-bool RegisterMainWindowClass() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!::GetClassInfoExW(::GetModuleHandleW(nullptr), L"#32770", &wc)) return false;
-    wc.cbSize = sizeof(wc);
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"{0433B7FA-EEDE-4a63-A2AC-BE6ED656E986}";
-    return ::RegisterClassExW(&wc) != 0;
-}
 
 void Pump() {
     MSG msg;
