@@ -6,6 +6,17 @@ function(project_code target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# Code that neither throws nor catches: our window framework, the language table and the
+# whole installer. It builds without exception support, and in the 32-bit Windows build,
+# whose calling convention needs no unwind tables, without those too. An exception from the
+# runtime (out of memory) that reaches such code ends the program, as an uncaught one would.
+function(project_without_exceptions target)
+  target_compile_options(${target} PRIVATE -fno-exceptions)
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_compile_options(${target} PRIVATE -fno-asynchronous-unwind-tables)
+  endif()
+endfunction()
+
 # A native unit test program, or under Windows one run through Wine.
 function(project_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,5 +1,7 @@
 #include "common/Language.h"
 
+#include <cstring>
+
 namespace lang {
 
 namespace {
@@ -19,15 +21,15 @@ bool LoadTexts(TextManager& manager, HMODULE module, const wchar_t* language, co
         size = ::SizeofResource(module, found);
         if (HGLOBAL loaded = ::LoadResource(module, found)) data = ::LockResource(loaded);
     }
-    return manager.LoadTexts(data, data ? size : 0, FromWide(language));
+    return manager.LoadTexts(data, data ? size : 0, language);
 }
 
 bool InitLanguage() {
-    const char16_t* language = LanguageForLocale(::GetThreadLocale());
+    const char* name = LanguageForLocale(::GetThreadLocale());
+    std::wstring language(name, name + std::strlen(name));
     delete instance;
     instance = new TextManager(DebugToDebugger);
-    return LoadTexts(*instance, ::GetModuleHandleW(nullptr), reinterpret_cast<const wchar_t*>(language),
-                     L"IDR_LAN_TEXT", L"LAN_TEXT");
+    return LoadTexts(*instance, ::GetModuleHandleW(nullptr), language.c_str(), L"IDR_LAN_TEXT", L"LAN_TEXT");
 }
 
 void DeleteLanguage() {
@@ -37,7 +39,7 @@ void DeleteLanguage() {
 
 std::wstring GetText(const wchar_t* key) {
     if (!instance) return key;
-    return ToWide(instance->GetText(FromWide(key)));
+    return instance->GetText(key);
 }
 
 }  // namespace lang

@@ -22,7 +22,4 @@ TextManager* Instance();
 // The text of key in the chosen language; the key itself when there is no table or no such key.
 std::wstring GetText(const wchar_t* key);
 
-inline std::wstring ToWide(const Text& text) { return std::wstring(text.begin(), text.end()); }
-inline Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
-
 }  // namespace lang

@@ -7,8 +7,8 @@ namespace lang {
 
 namespace {
 
-bool IsLineSpace(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\t' || c == u' '; }
-bool IsValueTrim(char16_t c) { return c == u'"' || c == u' '; }
+bool IsLineSpace(Char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
+bool IsValueTrim(Char c) { return c == '"' || c == ' '; }
 
 template <typename Pred>
 Text Trim(const Text& s, Pred pred) {
@@ -20,16 +20,16 @@ Text Trim(const Text& s, Pred pred) {
 
 }  // namespace
 
-const char16_t* LanguageForLocale(uint32_t localeId) {
+const char* LanguageForLocale(uint32_t localeId) {
     switch (localeId) {
     case 0x0404:
     case 0x0C04:
-        return u"t_chinese";
+        return "t_chinese";
     case 0x0804:
     case 0x1004:
-        return u"s_chinese";
+        return "s_chinese";
     default:
-        return u"english";
+        return "english";
     }
 }
 
@@ -55,8 +55,8 @@ bool TextManager::LoadTexts(const void* data, size_t size, const Text& language)
         Debug("Language resource size too small");
         return false;
     }
-    // Resource data need not be aligned for char16_t: copy it out.
-    std::vector<char16_t> units(size / 2);
+    // Resource data need not be aligned for the text's units: copy it out.
+    std::vector<Char> units(size / 2);
     std::memcpy(units.data(), data, size);
     size_t length = 0;
     while (length < units.size() && units[length] != 0) ++length;  // a zero unit ends the text early
@@ -75,21 +75,21 @@ bool TextManager::LoadTexts(const void* data, size_t size, const Text& language)
     return true;
 }
 
-void TextManager::Parse(const char16_t* text, size_t length) {
+void TextManager::Parse(const Char* text, size_t length) {
     SectionTable* current = nullptr;
     std::unique_ptr<SectionTable> dropped;  // a repeated section's lines go nowhere
     size_t start = 0;
     while (start <= length) {
         size_t end = start;
-        while (end < length && text[end] != u'\n') ++end;
+        while (end < length && text[end] != '\n') ++end;
         Text line = Trim(Text(text + start, end - start), IsLineSpace);
         start = end + 1;
         if (line.empty()) continue;
 
-        if (line[0] == u'[') {
-            size_t b = line.find_first_not_of(u'[');
+        if (line[0] == '[') {
+            size_t b = line.find_first_not_of('[');
             Text name = b == Text::npos ? Text() : line.substr(b);
-            while (!name.empty() && name.back() == u']') name.pop_back();
+            while (!name.empty() && name.back() == ']') name.pop_back();
             auto table = std::make_unique<SectionTable>();
             current = table.get();
             if (sections.count(name)) {
@@ -100,7 +100,7 @@ void TextManager::Parse(const char16_t* text, size_t length) {
             continue;
         }
 
-        size_t eq = line.find(u'=');
+        size_t eq = line.find('=');
         if (eq == Text::npos || eq == 0 || eq == line.size() - 1) continue;
         if (!current) continue;
         Text key = line.substr(0, eq);

@@ -1,9 +1,10 @@
 #pragma once
 // The language text table shared by both programs: the LAN_TEXT resource format, the
 // choice of language from the thread locale and the lookup of texts by key.
-// Platform-free: texts are UTF-16 (char16_t); the Windows side reads them as wchar_t.
+// Platform-free: texts are UTF-16 in the platform's 16-bit character type.
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,11 +12,18 @@
 
 namespace lang {
 
-using Text = std::u16string;
+// wchar_t where it is 16 bits wide (Windows), so that the Windows side uses the texts as they
+// are; char16_t elsewhere.
+#if WCHAR_MAX == 0xFFFF
+using Char = wchar_t;
+#else
+using Char = char16_t;
+#endif
+using Text = std::basic_string<Char>;
 using SectionTable = std::map<Text, Text>;
 
-// Language section for a thread locale identifier (language and sort part together).
-const char16_t* LanguageForLocale(uint32_t localeId);
+// Language section name (ASCII) for a thread locale identifier (language and sort part together).
+const char* LanguageForLocale(uint32_t localeId);
 
 // Receives the diagnostic lines of loading; the Windows side sends them to the debugger.
 using DebugSink = std::function<void(const char* line)>;
@@ -40,7 +48,7 @@ public:
 
 private:
     void Debug(const char* line) const;
-    void Parse(const char16_t* text, size_t length);
+    void Parse(const Char* text, size_t length);
 
     DebugSink debug;
     bool initialised = false;

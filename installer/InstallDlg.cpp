@@ -131,9 +131,7 @@ void InstallDlg::OnKillFailed() {
 void InstallDlg::OnCancel() {
     int answer = Box(lang::GetText(L"ask_quit"), MB_ICONQUESTION | MB_OKCANCEL);
     if (answer != IDOK || !IsWindow()) return;
-    initialised = false;
-    ::DestroyWindow(handle);
-    ::PostQuitMessage(IDCANCEL);
+    Finish(IDCANCEL);
 }
 
 void InstallDlg::OnDestroy() {

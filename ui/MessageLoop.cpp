@@ -1,23 +1,31 @@
 #include "ui/MessageLoop.h"
 
 #include <algorithm>
-#include <map>
 
 namespace ui {
 
 namespace {
 
-struct LoopRegistry {
-    CRITICAL_SECTION lock;
-    std::map<DWORD, MessageLoop*> loops;
-    LoopRegistry() { ::InitializeCriticalSection(&lock); }
-    ~LoopRegistry() { ::DeleteCriticalSection(&lock); }
+// A program runs a loop or two, so a short list does.
+struct LoopEntry {
+    DWORD threadId;
+    MessageLoop* loop;
 };
 
-LoopRegistry& Registry() {
-    static LoopRegistry registry;
-    return registry;
-}
+struct LoopRegistry {
+    CRITICAL_SECTION lock;
+    std::vector<LoopEntry> loops;
+    LoopRegistry() { ::InitializeCriticalSection(&lock); }
+    ~LoopRegistry() { ::DeleteCriticalSection(&lock); }
+
+    std::vector<LoopEntry>::iterator Find(DWORD threadId) {
+        return std::find_if(loops.begin(), loops.end(),
+                            [threadId](const LoopEntry& entry) { return entry.threadId == threadId; });
+    }
+};
+
+// Made at program start, before any thread can run a loop.
+LoopRegistry registry;
 
 class Lock {
 public:
@@ -97,22 +105,25 @@ int MessageLoop::Run() {
 }
 
 bool Module::AddMessageLoop(MessageLoop* loop) {
-    LoopRegistry& registry = Registry();
     Lock lock(registry.lock);
-    return registry.loops.emplace(::GetCurrentThreadId(), loop).second;
+    DWORD threadId = ::GetCurrentThreadId();
+    if (registry.Find(threadId) != registry.loops.end()) return false;
+    registry.loops.push_back({threadId, loop});
+    return true;
 }
 
 bool Module::RemoveMessageLoop() {
-    LoopRegistry& registry = Registry();
     Lock lock(registry.lock);
-    return registry.loops.erase(::GetCurrentThreadId()) == 1;
+    auto found = registry.Find(::GetCurrentThreadId());
+    if (found == registry.loops.end()) return false;
+    registry.loops.erase(found);
+    return true;
 }
 
 MessageLoop* Module::GetMessageLoop(DWORD threadId) {
-    LoopRegistry& registry = Registry();
     Lock lock(registry.lock);
-    auto found = registry.loops.find(threadId);
-    return found == registry.loops.end() ? nullptr : found->second;
+    auto found = registry.Find(threadId);
+    return found == registry.loops.end() ? nullptr : found->loop;
 }
 
 }  // namespace ui

@@ -34,11 +34,11 @@ struct Loaded {
 }  // namespace
 
 TEST(LanguageTable, PicksSectionFromLocale) {
-    struct { uint32_t lcid; const char16_t* language; } cases[] = {
-        {0x0404, u"t_chinese"}, {0x0C04, u"t_chinese"}, {0x0804, u"s_chinese"}, {0x1004, u"s_chinese"},
-        {0x0411, u"english"},   {0x0409, u"english"},   {0x0412, u"english"},   {0x10804, u"english"},
+    struct { uint32_t lcid; const char* language; } cases[] = {
+        {0x0404, "t_chinese"}, {0x0C04, "t_chinese"}, {0x0804, "s_chinese"}, {0x1004, "s_chinese"},
+        {0x0411, "english"},   {0x0409, "english"},   {0x0412, "english"},   {0x10804, "english"},
     };
-    for (auto& c : cases) EXPECT_EQ(Text(lang::LanguageForLocale(c.lcid)), Text(c.language)) << std::hex << c.lcid;
+    for (auto& c : cases) EXPECT_STREQ(lang::LanguageForLocale(c.lcid), c.language) << std::hex << c.lcid;
 }
 
 TEST(LanguageTable, ParsesLinesByTheResourceRules) {

@@ -28,10 +28,11 @@ throughput=0
 "$out/native/installer/quillet_bench" "$input" "${ROUNDS:-3}" || throughput=$?
 
 echo "== size"
-# The same compiler and flags as the i686 tree's MinSizeRel programs.
+# The same compiler and flags as Quillet's own code in the i686 tree's MinSizeRel build.
 cxx=${I686_CXX:-i686-w64-mingw32-g++-posix}
 program_file=${QUILLET_EXE:-$root/build/i686/Quillet.exe}
-"$cxx" -std=c++17 -Os -DNDEBUG -ffunction-sections -fdata-sections -DUNICODE -D_UNICODE \
+"$cxx" -std=c++17 -Os -DNDEBUG -ffunction-sections -fdata-sections -fno-rtti -fno-ipa-sra \
+  -fno-exceptions -fno-asynchronous-unwind-tables -DUNICODE -D_UNICODE \
   -I"$cache/i686/include/lzma" "$root/tools/bench/quillet_floor.cpp" -o "$out/quillet_floor.exe" \
   -s -static -Wl,--gc-sections -municode -mwindows "$cache/i686/lib/liblzmasdk.a" -lcomctl32
 program=$(stat -c %s "$program_file")
